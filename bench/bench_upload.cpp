@@ -1,0 +1,188 @@
+// Upload benchmark: a page that references 100 pictures of 100 KiB each is
+// sent to a local FTP server through `tarvo --upload`, and the same 101
+// files are sent by the curl command line over one connection, each to a
+// temporary name renamed afterwards (the same protocol work), and plainly.
+// Prints medians of several runs, the slowest single file of each, and the
+// ratio to curl with renames.
+//
+//   bench_upload TARVO [RUNS]
+#include "docs/PageFile.h"
+#include "model/WebBlocks.h"
+
+#include <QGuiApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kPictures = 100;
+constexpr int kPictureBytes = 100 * 1024;
+
+struct TRun {
+    double ms = 0;
+    double slowestMs = 0;  // the longest gap between two files finished
+    bool ok = false;
+};
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+bool CopyTree(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + "/" + fi.fileName();
+        if (fi.isDir() ? !CopyTree(fi.filePath(), target) : !QFile::copy(fi.filePath(), target)) return false;
+    }
+    return true;
+}
+
+// Runs a program; the time of each line it prints on standard output
+// (with curl, the progress meter's lines on standard error) is taken as
+// the moment a file was done.
+TRun Timed(const QString& program, const QStringList& args, const QProcessEnvironment& env, bool stdoutLines) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    QElapsedTimer t;
+    QVector<double> marks;
+    t.start();
+    p.start(program, args);
+    QByteArray pending;
+    while (p.state() != QProcess::NotRunning || p.bytesAvailable()) {
+        p.waitForReadyRead(5);
+        const QByteArray got = stdoutLines ? p.readAllStandardOutput() : p.readAllStandardError();
+        pending += got;
+        const int lines = int(pending.count('\n'));
+        for (int i = 0; i < lines; ++i) marks << t.nsecsElapsed() / 1e6;
+        if (lines) pending = pending.mid(pending.lastIndexOf('\n') + 1);
+        if (p.state() == QProcess::NotRunning && got.isEmpty()) break;
+    }
+    p.waitForFinished(-1);
+    TRun r;
+    r.ms = t.nsecsElapsed() / 1e6;
+    r.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!r.ok) std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), p.readAllStandardError().constData());
+    for (int i = 1; i < marks.size(); ++i) r.slowestMs = std::max(r.slowestMs, marks[i] - marks[i - 1]);
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_upload TARVO [RUNS]\n");
+        return 1;
+    }
+    const QString tarvo = QFileInfo(args[1]).absoluteFilePath();
+    const int runs = args.size() > 2 ? std::max(5, args[2].toInt()) : 5;
+
+    // A program folder of our own with the page and its pictures.
+    QTemporaryDir work;
+    const QString appDir = work.filePath("app");
+    if (!CopyTree(QFileInfo(tarvo).absolutePath(), appDir)) return 2;
+    QFile::remove(appDir + "/tarvo");
+    QDir().mkpath(appDir + "/HTMLFiles/graphics");
+    TPage page;
+    QStringList files;
+    for (int i = 0; i < kPictures; ++i) {
+        const QString name = QStringLiteral("graphics/pic%1.gif").arg(i, 3, 10, QLatin1Char('0'));
+        QFile f(appDir + "/HTMLFiles/" + name);
+        f.open(QIODevice::WriteOnly);
+        QByteArray bytes(kPictureBytes, Qt::Uninitialized);
+        QRandomGenerator(i).fillRange(reinterpret_cast<quint32*>(bytes.data()), kPictureBytes / 4);
+        f.write(bytes);
+        files << name;
+        auto chunk = std::make_unique<TWebChunk>();
+        chunk->Kind = bkImage;
+        chunk->AllocateRecord();
+        chunk->Image->FileName = name;
+        page.WebChunks.push_back(std::move(chunk));
+    }
+    const QString doc = appDir + "/save/bench.tve";
+    if (!WritePageFile(doc, page, QStringLiteral("[None]"), QImage(), nullptr)) return 2;
+
+    // The server.
+    QTemporaryDir home;
+    QProcess server;
+    server.setStandardErrorFile(QProcess::nullDevice());
+    server.start("/usr/bin/python3", {QStringLiteral(TARVO_SOURCE_DIR "/tests/upload/ftpserver.py"), home.path(),
+                                      "bench", "bench"});
+    QByteArray line;
+    while (!line.contains('\n') && server.waitForReadyRead(5000)) line += server.readAllStandardOutput();
+    const auto m = QRegularExpression("port (\\d+)").match(QString::fromLatin1(line));
+    if (!m.hasMatch()) {
+        std::fprintf(stderr, "the FTP server did not start\n");
+        return 2;
+    }
+    const QString base = QStringLiteral("ftp://127.0.0.1:%1/").arg(m.captured(1));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TARVO_APPDIR", appDir);
+    env.insert("XDG_CONFIG_HOME", work.filePath("config"));
+
+    // The files curl sends: the page (as Tarvo wrote it) and the pictures.
+    Timed(tarvo, {"--upload", doc, "--no-logo", "--to", QStringLiteral("ftp://bench:bench@127.0.0.1:%1/warm").arg(m.captured(1))}, env, true);
+    const QString pageFile = appDir + "/HTMLFiles/bench.html";
+    auto curlArgs = [&](const QString& dir, bool renames) {
+        QStringList a;
+        QStringList all = QStringList{pageFile};
+        for (const QString& f : files) all << appDir + "/HTMLFiles/" + f;
+        for (int i = 0; i < all.size(); ++i) {
+            const QString remote = i == 0 ? QStringLiteral("bench.html") : files[i - 1];
+            const QString folder = remote.contains('/') ? remote.section('/', 0, -2) + "/" : QString();
+            const QString name = remote.section('/', -1);
+            if (i) a << "--next";
+            a << "-s" << "-S" << "-u" << "bench:bench" << "--ftp-create-dirs" << "-T" << all[i] << "-w" << "x\n";
+            if (renames) {
+                a << "-Q" << "-RNFR .tmp." + name << "-Q" << "-RNTO " + name << base + dir + "/" + folder + ".tmp." + name;
+            } else {
+                a << base + dir + "/" + remote;
+            }
+        }
+        return a;
+    };
+
+    std::vector<double> ours, curlRen, curlPlain, oursSlow, curlSlow;
+    bool ok = true;
+    for (int r = 0; r < runs; ++r) {
+        const TRun t = Timed(tarvo, {"--upload", doc, "--no-logo", "--to",
+                                     QStringLiteral("ftp://bench:bench@127.0.0.1:%1/t%2").arg(m.captured(1)).arg(r)},
+                             env, true);
+        const TRun c = Timed("curl", curlArgs(QStringLiteral("c%1").arg(r), true), env, true);
+        const TRun p = Timed("curl", curlArgs(QStringLiteral("p%1").arg(r), false), env, true);
+        ok = ok && t.ok && c.ok && p.ok;
+        ours.push_back(t.ms);
+        oursSlow.push_back(t.slowestMs);
+        curlRen.push_back(c.ms);
+        curlSlow.push_back(c.slowestMs);
+        curlPlain.push_back(p.ms);
+    }
+    server.terminate();
+    server.waitForFinished();
+    // Every run sent every file whole.
+    for (int r = 0; r < runs && ok; ++r)
+        for (const QString& f : files)
+            if (QFileInfo(home.filePath(QStringLiteral("t%1/").arg(r) + f)).size() != kPictureBytes) ok = false;
+
+    const double ratio = Median(ours) / Median(curlRen);
+    std::printf("upload of a page with %d pictures of %d KiB to a local FTP server, median of %d runs\n", kPictures,
+                kPictureBytes / 1024, runs);
+    std::printf("  tarvo --upload           %8.1f ms   slowest file %6.1f ms (worst run %6.1f ms)\n", Median(ours),
+                Median(oursSlow), *std::max_element(oursSlow.begin(), oursSlow.end()));
+    std::printf("  curl, temporary + rename %8.1f ms   slowest file %6.1f ms (worst run %6.1f ms)\n", Median(curlRen),
+                Median(curlSlow), *std::max_element(curlSlow.begin(), curlSlow.end()));
+    std::printf("  curl, plain              %8.1f ms\n", Median(curlPlain));
+    std::printf("  ratio to curl with renames %.3f (target at most 1.05); slowest file target 100 ms\n", ratio);
+    if (!ok) std::printf("  FAILED: not every file arrived whole\n");
+    return ok ? 0 : 3;
+}

@@ -1,0 +1,174 @@
+#include "upload/UploadCommand.h"
+
+#include "app/AppPaths.h"
+#include "app/Utils.h"
+#include "docs/HtmlCommand.h"
+#include "upload/FtpClient.h"
+#include "upload/ServerList.h"
+#include "upload/UploadSequence.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QTimer>
+#include <QUrl>
+
+#include <csignal>
+
+namespace {
+
+const char* const kUsage = "usage: tarvo --upload DOCUMENT (--to ftp://USER:PASSWORD@HOST[:PORT][/DIRECTORY] | "
+                           "--server NAME) [--no-logo]";
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int) { g_stopSignal = 1; }
+
+struct TOptions {
+    QString document, url, server;
+    bool logo = true;
+};
+
+bool ParseArgs(const QStringList& args, TOptions& o) {
+    if (args.isEmpty() || args.first() != QLatin1String("--upload")) return false;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--no-logo")) {
+            o.logo = false;
+        } else if (a == QLatin1String("--to") || a == QLatin1String("--server")) {
+            if (!o.url.isEmpty() || !o.server.isEmpty() || i + 1 >= args.size() || args[i + 1].isEmpty()) return false;
+            (a == QLatin1String("--to") ? o.url : o.server) = args[++i];
+        } else if (a.startsWith(QLatin1Char('-')) || !o.document.isEmpty() || a.isEmpty()) {
+            return false;
+        } else {
+            o.document = a;
+        }
+    }
+    return !o.document.isEmpty() && (!o.url.isEmpty() || !o.server.isEmpty());
+}
+
+// The entry of the user's server list of that name (the same letter case
+// first, then any); an address may carry its port as "host:port".
+bool TargetOfServer(const QString& name, TUploadTarget& target) {
+    TServerList list;
+    LoadServerList(list);
+    const tWWWServerType* found = nullptr;
+    for (const auto& s : list)
+        if (s->Name == name) found = s.get();
+    for (const auto& s : list)
+        if (!found && s->Name.compare(name, Qt::CaseInsensitive) == 0) found = s.get();
+    if (!found) return false;
+    target.Address = found->Address.trimmed();
+    const int colon = target.Address.lastIndexOf(QLatin1Char(':'));
+    bool isPort = false;
+    const int port = colon > 0 && target.Address.count(QLatin1Char(':')) == 1 ? target.Address.mid(colon + 1).toInt(&isPort) : 0;
+    if (isPort && port > 0 && port < 65536) {
+        target.Port = port;
+        target.Address.truncate(colon);
+    }
+    target.Directory = found->Directory;
+    target.UserName = found->UserName;
+    target.Password = found->Password;
+    return true;
+}
+
+}  // namespace
+
+bool ParseUploadUrl(const QString& text, TUploadTarget& target) {
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) != 0 ||
+        url.host().isEmpty() || url.hasQuery() || url.hasFragment())
+        return false;
+    target.Address = url.host(QUrl::FullyDecoded);
+    target.Port = url.port(21);
+    target.UserName = url.userName(QUrl::FullyDecoded);
+    target.Password = url.password(QUrl::FullyDecoded);
+    if (target.UserName.isEmpty()) target.UserName = QStringLiteral("anonymous");
+    // The path names a folder below the login folder; a second "/" (or
+    // %2F) makes it absolute.
+    QString path = url.path(QUrl::FullyDecoded);
+    if (path.startsWith(QLatin1Char('/'))) path.remove(0, 1);
+    while (path.endsWith(QLatin1Char('/')) && path.size() > 1) path.chop(1);
+    target.Directory = path;
+    return true;
+}
+
+int RunUploadCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    TOptions o;
+    TUploadTarget target;
+    if (!ParseArgs(args, o) || (!o.url.isEmpty() && !ParseUploadUrl(o.url, target))) {
+        err << kUsage << Qt::endl;
+        return ucUsage;
+    }
+    if (!o.server.isEmpty() && !TargetOfServer(o.server, target)) {
+        err << "tarvo: no WWW server named \"" << o.server << "\" in the server list" << Qt::endl;
+        return ucUsage;
+    }
+
+    // The page's HTML exactly as --html makes it, written where the Send
+    // stage finds it.
+    TPageReadOutcome read;
+    const QString html = PageHtmlOfDocument(o.document, o.logo, read);
+    if (read.Result != TPageReadResult::Ok) {
+        err << "tarvo: " << read.Message << Qt::endl;
+        return ucDocument;
+    }
+    const QString pageFile = JoinPath(HTMLDir(), PageFileName(o.document));
+    QSaveFile save(pageFile);
+    if (!save.open(QIODevice::WriteOnly) || save.write(ToAnsi(html)) < 0 || !save.commit()) {
+        err << "tarvo: cannot write " << QDir::toNativeSeparators(pageFile) << ": " << save.errorString() << Qt::endl;
+        return ucDocument;
+    }
+
+    TFtpClient ftp;
+    TUploadSequence upload(ftp, target, MakeUploadPlan(HTMLDir(), pageFile, BuildUploadListFromFile(pageFile)));
+    upload.Status = [&err](const QString& text) { err << text << Qt::endl; };
+    upload.FileDone = [&](const TUploadFile& f, bool sent, const QString& why) {
+        if (sent) {
+            out << f.Remote << Qt::endl;
+        } else if (!upload.Cancelled()) {
+            err << "tarvo: " << f.Remote << " was not sent: " << why << Qt::endl;
+        }
+    };
+
+    // SIGINT and SIGTERM cancel: the file in transfer is abandoned under its
+    // temporary name.
+    g_stopSignal = 0;
+    struct sigaction action = {}, oldInt = {}, oldTerm = {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &oldInt);
+    sigaction(SIGTERM, &action, &oldTerm);
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&upload] {
+        if (g_stopSignal && !upload.Cancelled()) upload.Cancel();
+    });
+    watch.start();
+
+    upload.Run();
+    watch.stop();
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGTERM, &oldTerm, nullptr);
+    ftp.Cleanup();
+
+    switch (upload.Outcome()) {
+        case TUploadOutcome::Done:
+            return ucOk;
+        case TUploadOutcome::Cancelled:
+            err << "tarvo: the upload was cancelled" << Qt::endl;
+            return ucCancelled;
+        case TUploadOutcome::LoginFailed:
+            err << "tarvo: could not log in to " << target.Address << ": " << upload.Detail() << Qt::endl;
+            return ucLogin;
+        case TUploadOutcome::FolderFailed:
+            err << "tarvo: could not make or enter the folder " << target.Directory << ": " << upload.Detail()
+                << Qt::endl;
+            return ucFolder;
+        case TUploadOutcome::PageFailed:
+        case TUploadOutcome::FileFailed:
+            err << "tarvo: not every file was sent: " << upload.Detail() << Qt::endl;
+            return ucFile;
+    }
+    return ucFile;
+}

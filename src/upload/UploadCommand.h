@@ -1,0 +1,28 @@
+#pragma once
+// `tarvo --upload DOCUMENT (--to URL | --server NAME) [--no-logo]`: the Send
+// stage's upload without a window, through the same upload sequence.
+
+#include <QStringList>
+
+class QTextStream;
+
+enum TUploadCommandStatus : int {
+    ucOk = 0,
+    ucUsage = 1,
+    ucDocument = 2,   // the document is missing, unreadable or damaged
+    ucLogin = 5,      // the server cannot be reached or the log-in fails
+    ucFolder = 6,     // the server folder cannot be made or entered
+    ucFile = 7,       // a file could not be sent
+    ucCancelled = 8,  // SIGINT or SIGTERM
+};
+
+struct TUploadTarget;
+
+// Reads ftp://USER:PASSWORD@HOST[:PORT][/DIRECTORY] (user and password
+// percent-decoded); false when it is not such an address.
+bool ParseUploadUrl(const QString& url, TUploadTarget& target);
+
+// `args` start with "--upload". The remote name of each file sent goes to
+// `out`, one a line; progress and failures to `err`. Needs an application
+// object (the transfers are waited for in its event loop).
+int RunUploadCommand(const QStringList& args, QTextStream& out, QTextStream& err);
