@@ -1,5 +1,5 @@
 // Upload benchmark: a page that references 100 pictures of 100 KiB each is
-// sent to a local FTP server through `tarvo --upload`, and the same 101
+// sent to a local FTP, FTPS and SFTP server in turn through `tarvo --upload`, and the same 101
 // files are sent by the curl command line over one connection, each to a
 // temporary name renamed afterwards (the same protocol work), and plainly.
 // Prints medians of several runs, the slowest single file of each, and the
@@ -112,77 +112,114 @@ int main(int argc, char** argv) {
     const QString doc = appDir + "/save/bench.tve";
     if (!WritePageFile(doc, page, QStringLiteral("[None]"), QImage(), nullptr)) return 2;
 
-    // The server.
-    QTemporaryDir home;
-    QProcess server;
-    server.setStandardErrorFile(QProcess::nullDevice());
-    server.start("/usr/bin/python3", {QStringLiteral(TARVO_SOURCE_DIR "/tests/upload/ftpserver.py"), home.path(),
-                                      "bench", "bench"});
-    QByteArray line;
-    while (!line.contains('\n') && server.waitForReadyRead(5000)) line += server.readAllStandardOutput();
-    const auto m = QRegularExpression("port (\\d+)").match(QString::fromLatin1(line));
-    if (!m.hasMatch()) {
-        std::fprintf(stderr, "the FTP server did not start\n");
-        return 2;
-    }
-    const QString base = QStringLiteral("ftp://127.0.0.1:%1/").arg(m.captured(1));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TARVO_APPDIR", appDir);
     env.insert("XDG_CONFIG_HOME", work.filePath("config"));
+    // A certificate for the FTPS server, signed by itself: Tarvo is told
+    // to trust its key, curl not to check it.
+    const QString cert = work.filePath("cert.pem"), key = work.filePath("cert.key");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
+                              "2", "-subj", "/CN=127.0.0.1"});
+    openssl.waitForFinished(60000);
 
-    // The files curl sends: the page (as Tarvo wrote it) and the pictures.
-    Timed(tarvo, {"--upload", doc, "--no-logo", "--to", QStringLiteral("ftp://bench:bench@127.0.0.1:%1/warm").arg(m.captured(1))}, env, true);
-    const QString pageFile = appDir + "/HTMLFiles/bench.html";
-    auto curlArgs = [&](const QString& dir, bool renames) {
-        QStringList a;
-        QStringList all = QStringList{pageFile};
-        for (const QString& f : files) all << appDir + "/HTMLFiles/" + f;
-        for (int i = 0; i < all.size(); ++i) {
-            const QString remote = i == 0 ? QStringLiteral("bench.html") : files[i - 1];
-            const QString folder = remote.contains('/') ? remote.section('/', 0, -2) + "/" : QString();
-            const QString name = remote.section('/', -1);
-            if (i) a << "--next";
-            a << "-s" << "-S" << "-u" << "bench:bench" << "--ftp-create-dirs" << "-T" << all[i] << "-w" << "x\n";
-            if (renames) {
-                a << "-Q" << "-RNFR .tmp." + name << "-Q" << "-RNTO " + name << base + dir + "/" + folder + ".tmp." + name;
-            } else {
-                a << base + dir + "/" + remote;
-            }
-        }
-        return a;
-    };
-
-    std::vector<double> ours, curlRen, curlPlain, oursSlow, curlSlow;
     bool ok = true;
-    for (int r = 0; r < runs; ++r) {
-        const TRun t = Timed(tarvo, {"--upload", doc, "--no-logo", "--to",
-                                     QStringLiteral("ftp://bench:bench@127.0.0.1:%1/t%2").arg(m.captured(1)).arg(r)},
-                             env, true);
-        const TRun c = Timed("curl", curlArgs(QStringLiteral("c%1").arg(r), true), env, true);
-        const TRun p = Timed("curl", curlArgs(QStringLiteral("p%1").arg(r), false), env, true);
-        ok = ok && t.ok && c.ok && p.ok;
-        ours.push_back(t.ms);
-        oursSlow.push_back(t.slowestMs);
-        curlRen.push_back(c.ms);
-        curlSlow.push_back(c.slowestMs);
-        curlPlain.push_back(p.ms);
-    }
-    server.terminate();
-    server.waitForFinished();
-    // Every run sent every file whole.
-    for (int r = 0; r < runs && ok; ++r)
-        for (const QString& f : files)
-            if (QFileInfo(home.filePath(QStringLiteral("t%1/").arg(r) + f)).size() != kPictureBytes) ok = false;
+    for (const char* kind : {"ftp", "ftps", "sftp"}) {
+        const QString scheme = QLatin1String(kind);
+        const bool sftp = scheme == QLatin1String("sftp");
+        QTemporaryDir home;
+        QProcess server;
+        server.setStandardErrorFile(QProcess::nullDevice());
+        QStringList serverArgs{QStringLiteral(TARVO_SOURCE_DIR "/tests/upload/") + scheme + "server.py", home.path(),
+                               "bench", "bench"};
+        if (scheme == QLatin1String("ftps")) serverArgs << cert << key;
+        if (sftp) serverArgs << work.filePath("hostkey");
+        server.start("/usr/bin/python3", serverArgs);
+        QByteArray line;
+        while (!line.contains('\n') && server.waitForReadyRead(10000)) line += server.readAllStandardOutput();
+        const auto m = QRegularExpression("port (\\d+)").match(QString::fromLatin1(line));
+        if (!m.hasMatch()) {
+            std::fprintf(stderr, "the %s server did not start\n", kind);
+            return 2;
+        }
+        const QString port = m.captured(1);
+        const QString base = sftp ? QStringLiteral("sftp://127.0.0.1:%1/~/").arg(port)
+                                  : QStringLiteral("ftp://127.0.0.1:%1/").arg(port);
+        auto tarvoArgs = [&](const QString& dir, const QString& trust) {
+            QStringList a{"--upload", doc, "--no-logo", "--to",
+                          QStringLiteral("%1://bench:bench@127.0.0.1:%2/%3").arg(scheme, port, dir)};
+            if (!trust.isEmpty()) a << "--trust" << trust;
+            return a;
+        };
+        // The key to trust, from a first refused run.
+        QString trust;
+        if (scheme != QLatin1String("ftp")) {
+            QProcess first;
+            first.setProcessEnvironment(env);
+            first.start(tarvo, tarvoArgs("warm", QString()));
+            first.waitForFinished(60000);
+            trust = QRegularExpression("--trust (\\S+)").match(QString::fromUtf8(first.readAllStandardError())).captured(1);
+        }
 
-    const double ratio = Median(ours) / Median(curlRen);
-    std::printf("upload of a page with %d pictures of %d KiB to a local FTP server, median of %d runs\n", kPictures,
-                kPictureBytes / 1024, runs);
-    std::printf("  tarvo --upload           %8.1f ms   slowest file %6.1f ms (worst run %6.1f ms)\n", Median(ours),
-                Median(oursSlow), *std::max_element(oursSlow.begin(), oursSlow.end()));
-    std::printf("  curl, temporary + rename %8.1f ms   slowest file %6.1f ms (worst run %6.1f ms)\n", Median(curlRen),
-                Median(curlSlow), *std::max_element(curlSlow.begin(), curlSlow.end()));
-    std::printf("  curl, plain              %8.1f ms\n", Median(curlPlain));
-    std::printf("  ratio to curl with renames %.3f (target at most 1.05); slowest file target 100 ms\n", ratio);
-    if (!ok) std::printf("  FAILED: not every file arrived whole\n");
+        // The files curl sends: the page (as Tarvo wrote it) and the pictures.
+        Timed(tarvo, tarvoArgs("warm", trust), env, true);
+        const QString pageFile = appDir + "/HTMLFiles/bench.html";
+        auto curlArgs = [&](const QString& dir, bool renames) {
+            QStringList a;
+            QStringList all = QStringList{pageFile};
+            for (const QString& f : files) all << appDir + "/HTMLFiles/" + f;
+            for (int i = 0; i < all.size(); ++i) {
+                const QString remote = i == 0 ? QStringLiteral("bench.html") : files[i - 1];
+                const QString folder = remote.contains('/') ? remote.section('/', 0, -2) + "/" : QString();
+                const QString name = remote.section('/', -1);
+                if (i) a << "--next";
+                a << "-s" << "-S" << "-u" << "bench:bench" << "--ftp-create-dirs" << "-T" << all[i] << "-w" << "x\n";
+                if (scheme == QLatin1String("ftps")) a << "--ssl-reqd" << "-k";
+                if (sftp) a << "-k";
+                if (renames && sftp) {
+                    const QString at = dir + "/" + folder;
+                    a << "-Q" << "-*rm \"" + at + name + "\"" << "-Q" << "-rename \"" + at + ".tmp." + name + "\" \"" + at + name + "\""
+                      << base + at + ".tmp." + name;
+                } else if (renames) {
+                    a << "-Q" << "-RNFR .tmp." + name << "-Q" << "-RNTO " + name << base + dir + "/" + folder + ".tmp." + name;
+                } else {
+                    a << base + dir + "/" + remote;
+                }
+            }
+            return a;
+        };
+
+        std::vector<double> ours, curlRen, curlPlain, oursSlow, curlSlow;
+        for (int r = 0; r < runs; ++r) {
+            const TRun t = Timed(tarvo, tarvoArgs(QStringLiteral("t%1").arg(r), trust), env, true);
+            const TRun c = Timed("curl", curlArgs(QStringLiteral("c%1").arg(r), true), env, true);
+            const TRun p = Timed("curl", curlArgs(QStringLiteral("p%1").arg(r), false), env, true);
+            ok = ok && t.ok && c.ok && p.ok;
+            ours.push_back(t.ms);
+            oursSlow.push_back(t.slowestMs);
+            curlRen.push_back(c.ms);
+            curlSlow.push_back(c.slowestMs);
+            curlPlain.push_back(p.ms);
+        }
+        server.terminate();
+        server.waitForFinished();
+        // Every run sent every file whole.
+        for (int r = 0; r < runs && ok; ++r)
+            for (const QString& f : files)
+                if (QFileInfo(home.filePath(QStringLiteral("t%1/").arg(r) + f)).size() != kPictureBytes) ok = false;
+
+        const double ratio = Median(ours) / Median(curlRen);
+        const bool plain = scheme == QLatin1String("ftp");
+        std::printf("upload of a page with %d pictures of %d KiB to a local %s server, median of %d runs\n", kPictures,
+                    kPictureBytes / 1024, qPrintable(scheme.toUpper()), runs);
+        std::printf("  tarvo --upload           %8.1f ms   slowest file %6.1f ms (worst run %6.1f ms)\n", Median(ours),
+                    Median(oursSlow), *std::max_element(oursSlow.begin(), oursSlow.end()));
+        std::printf("  curl, temporary + rename %8.1f ms   slowest file %6.1f ms (worst run %6.1f ms)\n",
+                    Median(curlRen), Median(curlSlow), *std::max_element(curlSlow.begin(), curlSlow.end()));
+        std::printf("  curl, plain              %8.1f ms\n", Median(curlPlain));
+        std::printf("  ratio to curl with renames %.3f (target at most %s)%s\n", ratio, plain ? "1.05" : "1.1",
+                    plain ? "; slowest file target 100 ms" : "");
+        if (!ok) std::printf("  FAILED: not every file arrived whole\n");
+    }
     return ok ? 0 : 3;
 }

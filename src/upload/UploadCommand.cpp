@@ -17,15 +17,15 @@
 
 namespace {
 
-const char* const kUsage = "usage: tarvo --upload DOCUMENT (--to ftp://USER:PASSWORD@HOST[:PORT][/DIRECTORY] | "
-                           "--server NAME) [--no-logo]";
+const char* const kUsage = "usage: tarvo --upload DOCUMENT (--to (ftp|ftps|sftp)://USER:PASSWORD@HOST[:PORT][/DIRECTORY] | "
+                           "--server NAME) [--trust FINGERPRINT] [--no-logo]";
 
 volatile std::sig_atomic_t g_stopSignal = 0;
 
 extern "C" void OnStopSignal(int) { g_stopSignal = 1; }
 
 struct TOptions {
-    QString document, url, server;
+    QString document, url, server, trust;
     bool logo = true;
 };
 
@@ -38,6 +38,9 @@ bool ParseArgs(const QStringList& args, TOptions& o) {
         } else if (a == QLatin1String("--to") || a == QLatin1String("--server")) {
             if (!o.url.isEmpty() || !o.server.isEmpty() || i + 1 >= args.size() || args[i + 1].isEmpty()) return false;
             (a == QLatin1String("--to") ? o.url : o.server) = args[++i];
+        } else if (a == QLatin1String("--trust")) {
+            if (!o.trust.isEmpty() || i + 1 >= args.size() || args[i + 1].trimmed().isEmpty()) return false;
+            o.trust = args[++i].trimmed();
         } else if (a.startsWith(QLatin1Char('-')) || !o.document.isEmpty() || a.isEmpty()) {
             return false;
         } else {
@@ -48,7 +51,7 @@ bool ParseArgs(const QStringList& args, TOptions& o) {
 }
 
 // The entry of the user's server list of that name (the same letter case
-// first, then any); an address may carry its port as "host:port".
+// first, then any).
 bool TargetOfServer(const QString& name, TUploadTarget& target) {
     TServerList list;
     LoadServerList(list);
@@ -58,17 +61,7 @@ bool TargetOfServer(const QString& name, TUploadTarget& target) {
     for (const auto& s : list)
         if (!found && s->Name.compare(name, Qt::CaseInsensitive) == 0) found = s.get();
     if (!found) return false;
-    target.Address = found->Address.trimmed();
-    const int colon = target.Address.lastIndexOf(QLatin1Char(':'));
-    bool isPort = false;
-    const int port = colon > 0 && target.Address.count(QLatin1Char(':')) == 1 ? target.Address.mid(colon + 1).toInt(&isPort) : 0;
-    if (isPort && port > 0 && port < 65536) {
-        target.Port = port;
-        target.Address.truncate(colon);
-    }
-    target.Directory = found->Directory;
-    target.UserName = found->UserName;
-    target.Password = found->Password;
+    target = UploadTargetOf(*found);
     return true;
 }
 
@@ -76,11 +69,19 @@ bool TargetOfServer(const QString& name, TUploadTarget& target) {
 
 bool ParseUploadUrl(const QString& text, TUploadTarget& target) {
     const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) != 0 ||
-        url.host().isEmpty() || url.hasQuery() || url.hasFragment())
+    const QString scheme = url.scheme().toLower();
+    // "ftps" is FTP with explicit TLS on the usual port.
+    if (scheme == QLatin1String("ftp"))
+        target.Security = TSecurity::FTP;
+    else if (scheme == QLatin1String("ftps"))
+        target.Security = TSecurity::FTPS;
+    else if (scheme == QLatin1String("sftp"))
+        target.Security = TSecurity::SFTP;
+    else
         return false;
+    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment()) return false;
     target.Address = url.host(QUrl::FullyDecoded);
-    target.Port = url.port(21);
+    target.Port = url.port(DefaultPort(target.Security));
     target.UserName = url.userName(QUrl::FullyDecoded);
     target.Password = url.password(QUrl::FullyDecoded);
     if (target.UserName.isEmpty()) target.UserName = QStringLiteral("anonymous");
@@ -123,6 +124,9 @@ int RunUploadCommand(const QStringList& args, QTextStream& out, QTextStream& err
     TFtpClient ftp;
     TUploadSequence upload(ftp, target, MakeUploadPlan(HTMLDir(), pageFile, BuildUploadListFromFile(pageFile)));
     upload.Status = [&err](const QString& text) { err << text << Qt::endl; };
+    // Never asks: a key the user named with --trust is accepted, any other
+    // untrusted one ends the upload with its fingerprint on standard error.
+    upload.AskTrust = [&o](const TTrustQuestion& q) { return !o.trust.isEmpty() && q.Fingerprint == o.trust; };
     upload.FileDone = [&](const TUploadFile& f, bool sent, const QString& why) {
         if (sent) {
             out << f.Remote << Qt::endl;
@@ -160,6 +164,9 @@ int RunUploadCommand(const QStringList& args, QTextStream& out, QTextStream& err
             return ucCancelled;
         case TUploadOutcome::LoginFailed:
             err << "tarvo: could not log in to " << target.Address << ": " << upload.Detail() << Qt::endl;
+            if (upload.WasUntrusted())
+                err << "tarvo: the server's key is " << upload.Untrusted().Fingerprint
+                    << "; to trust it, run again with --trust " << upload.Untrusted().Fingerprint << Qt::endl;
             return ucLogin;
         case TUploadOutcome::FolderFailed:
             err << "tarvo: could not make or enter the folder " << target.Directory << ": " << upload.Detail()
