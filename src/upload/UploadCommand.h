@@ -23,7 +23,8 @@ enum TUploadCommandStatus : int {
 struct TUploadTarget;
 
 // Reads ftp://USER:PASSWORD@HOST[:PORT][/DIRECTORY] (user and password
-// percent-decoded); false when it is not such an address.
+// percent-decoded), and git+https:// or git+ssh://USER@HOST[:PORT]/PATH[#BRANCH]
+// (a Git repository); false when it is not such an address.
 bool ParseUploadUrl(const QString& url, TUploadTarget& target);
 
 // `args` start with "--upload". The remote name of each file sent goes to
