@@ -11,7 +11,13 @@
 // folder of the server's top level, and as a first upload into a folder
 // two levels deep that does not exist yet.
 //
-//   bench_upload TARVO [RUNS] [ftp,ftps,sftp,slow,first]
+// The WebDAV case sends the big page to a local Apache (plain HTTP, Basic
+// log-in) beside curl doing the same work over one connection: the
+// folders made, every file PUT to a temporary name and MOVEd over the real
+// one.
+//
+//   bench_upload TARVO [RUNS] [ftp,ftps,sftp,slow,first,dav]
+#include "../tests/upload/DavTestServer.h"
 #include "docs/PageFile.h"
 #include "model/WebBlocks.h"
 #include "upload/transfer/FtpClient.h"
@@ -145,7 +151,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_upload TARVO [RUNS] [ftp,ftps,sftp,slow,first]\n");
+        std::fprintf(stderr, "usage: bench_upload TARVO [RUNS] [ftp,ftps,sftp,slow,first,dav]\n");
         return 1;
     }
     const QString tarvo = QFileInfo(args[1]).absoluteFilePath();
@@ -328,7 +334,66 @@ int main(int argc, char** argv) {
         if (!ok) std::printf("  FAILED: not every file arrived whole\n");
     };
 
-    const QStringList only = args.size() > 3 ? args[3].split(',') : QStringList{"ftp", "ftps", "sftp", "slow", "first"};
+    // WebDAV: tarvo --upload and curl's PUT + MOVE in turn, every run told.
+    auto runDav = [&]() {
+        TDavTestServer server(false);
+        if (!server.ok()) {
+            std::fprintf(stderr, "the WebDAV server did not start\n");
+            ok = false;
+            return;
+        }
+        const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(server.port());
+        const QString pageFile = appDir + "/HTMLFiles/bench.html";
+        auto tarvoArgs = [&](const QString& dir) {
+            return QStringList{"--upload", doc, "--no-logo", "--to",
+                               QStringLiteral("dav://webuser:s3cret%20pass@127.0.0.1:%1/%2").arg(server.port()).arg(dir)};
+        };
+        Timed(tarvo, tarvoArgs("warm"), env, true);
+        auto curlArgs = [&](const QString& dir) {
+            QStringList a{"-s", "-S", "-u", "webuser:s3cret pass", "-X", "MKCOL", "-w", "x\n", base + dir + "/",
+                          "--next", "-s", "-S", "-u", "webuser:s3cret pass", "-X", "MKCOL", "-w", "x\n",
+                          base + dir + "/graphics/"};
+            QStringList all{pageFile};
+            for (const QString& f : files) all << appDir + "/HTMLFiles/" + f;
+            for (int i = 0; i < all.size(); ++i) {
+                const QString remote = i == 0 ? QStringLiteral("bench.html") : files[i - 1];
+                const QString folder = remote.contains('/') ? remote.section('/', 0, -2) + "/" : QString();
+                const QString at = base + dir + "/" + folder, name = remote.section('/', -1);
+                a << "--next" << "-s" << "-S" << "-u" << "webuser:s3cret pass" << "-T" << all[i] << at + ".tmp." + name
+                  << "--next" << "-s" << "-S" << "-u" << "webuser:s3cret pass" << "-X" << "MOVE" << "-H"
+                  << "Destination: " + at + name << "-H" << "Overwrite: T" << "-w" << "x\n" << at + ".tmp." + name;
+            }
+            return a;
+        };
+        std::vector<double> ours, theirs, ratios;
+        std::printf("upload of a page with %lld pictures of %d KiB to a local WebDAV server, %d runs\n",
+                    static_cast<long long>(files.size()), kPictureBytes / 1024, runs);
+        for (int r = 0; r < runs; ++r) {
+            const TRun t = Timed(tarvo, tarvoArgs(QStringLiteral("t%1").arg(r)), env, true);
+            const TRun c = Timed("curl", curlArgs(QStringLiteral("c%1").arg(r)), env, true);
+            ok = ok && t.ok && c.ok;
+            for (const QString& f : files)
+                if (QFileInfo(server.path(QStringLiteral("t%1/").arg(r) + f)).size() != kPictureBytes ||
+                    QFileInfo(server.path(QStringLiteral("c%1/").arg(r) + f)).size() != kPictureBytes)
+                    ok = false;
+            ours.push_back(t.ms);
+            theirs.push_back(c.ms);
+            ratios.push_back(t.ms / c.ms);
+            std::printf("  run %d: tarvo --upload %8.1f ms, curl PUT + MOVE %8.1f ms, ratio %.3f\n", r + 1, t.ms, c.ms,
+                        ratios.back());
+        }
+        std::vector<double> sorted = ratios;
+        std::sort(sorted.begin(), sorted.end());
+        std::printf("  medians: tarvo %8.1f ms, curl %8.1f ms, ratio of medians %.3f; ratio per run %.3f to %.3f "
+                    "(median %.3f; target at most 1.0)\n",
+                    Median(ours), Median(theirs), Median(ours) / Median(theirs), sorted.front(), sorted.back(),
+                    Median(ratios));
+        if (!ok) std::printf("  FAILED: not every file arrived whole\n");
+    };
+
+    const QStringList only =
+        args.size() > 3 ? args[3].split(',') : QStringList{"ftp", "ftps", "sftp", "slow", "first", "dav"};
+    if (only.contains(QLatin1String("dav"))) runDav();
     for (const char* kind : {"ftp", "ftps", "sftp"})
         if (only.contains(QLatin1String(kind)))
             runCase(QLatin1String(kind), doc, QStringLiteral("bench.html"), files, kPictureBytes, 0, true);

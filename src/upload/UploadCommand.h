@@ -23,10 +23,23 @@ enum TUploadCommandStatus : int {
 struct TUploadTarget;
 
 // Reads ftp://USER:PASSWORD@HOST[:PORT][/DIRECTORY] (user and password
-// percent-decoded); false when it is not such an address.
+// percent-decoded), and git+https:// or git+ssh://USER@HOST[:PORT]/PATH[#BRANCH]
+// (a Git repository); false when it is not such an address.
 bool ParseUploadUrl(const QString& url, TUploadTarget& target);
 
 // `args` start with "--upload". The remote name of each file sent goes to
 // `out`, one a line; progress and failures to `err`. Needs an application
 // object (the transfers are waited for in its event loop).
 int RunUploadCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// `tarvo --history (--to URL | --server NAME)`: the publishes recorded for
+// that server and folder, newest first, one a line, numbered oldest 1.
+int RunHistoryCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// `tarvo --put-back N (--to URL | --server NAME) [--password-stdin]
+// [--trust FINGERPRINT]`: the server gets publish N's version of each of its
+// files from the kept versions (what it holds already is not sent again),
+// the visitor's page last, and the files later publishes added are
+// removed. Exit statuses as for --upload; 2 when the versions are no longer
+// kept.
+int RunPutBackCommand(const QStringList& args, QTextStream& out, QTextStream& err);
